@@ -17,7 +17,7 @@ QByteArray makeCredentials()
     QProcess openssl;
     openssl.start("openssl",
                   QProcess::splitCommand(
-                      "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                      u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
                       "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout -"));
     EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0)
         << openssl.readAllStandardError().constData();
