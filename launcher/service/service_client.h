@@ -51,7 +51,7 @@ private:
     const QUrl endpoint;
     const Identity &identity;
     const QByteArray session_key;
-    QWebSocket web_socket{QString(), QWebSocketProtocol::Version13};
+    QWebSocket web_socket{QString(), QWebSocketProtocol::Version13, this};
     QTimer watchdog_timer;
     QTimer ping_timer;
     QTimer reconnect_timer;
