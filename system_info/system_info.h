@@ -1,6 +1,15 @@
 #pragma once
 
+#include "pci_ids/pci_id_database.h"
+#include "system_info/detection_log.h"
+#include "system_info/gpu/glxinfo.h"
+#include "system_info/gpu/gpu_inventory.h"
+#include "system_info/gpu/lspci.h"
+#include "system_info/hwmon.h"
 #include "system_info/records.h"
+#include "system_info/system_files.h"
+
+#include <optional>
 
 class QTextStream;
 
@@ -11,13 +20,6 @@ class QTextStream;
 class SystemInfo
 {
 public:
-    inline static const QString VENDOR_AMD = QStringLiteral("AMD");
-    inline static const QString VENDOR_HTC = QStringLiteral("HTC");
-    inline static const QString VENDOR_INTEL = QStringLiteral("Intel");
-    inline static const QString VENDOR_NVIDIA = QStringLiteral("NVIDIA");
-    inline static const QString VENDOR_OCULUS = QStringLiteral("Oculus VR");
-    inline static const QString VENDOR_VALVE = QStringLiteral("Valve");
-
     /// Reads /sys, /proc and /etc under \a root, and takes the external tools from PATH.
     explicit SystemInfo(const QString &root = "/");
     Q_DISABLE_COPY_MOVE(SystemInfo)
@@ -26,6 +28,7 @@ public:
     Motherboard get_motherboard();
     Os get_os();
     QVector<Cpu> get_cpus();
+    /// Always empty on Linux.
     QVector<MemoryModule> get_memory_modules();
     /// In MB; -1 when unknown.
     int get_memory_total_amount();
@@ -55,6 +58,29 @@ public:
     void write_report(QTextStream &stream);
 
 private:
+    void detect_gpus();
+    void detect_memory_modules();
+    /// Detects for as long as no GPU has been found.
+    GpuInventory &detected_graphics();
+
+    const SystemFiles files;
+    const PciIdDatabase pci_id_database;
+    DetectionLog log;
+
+    // Read once, by the constructor: these sources are too slow for a sampling tick.
+    QMap<int, PciDevice> pci_devices;
+    QVector<Glxinfo> glx_infos;
+    HwmonTemperatures hwmon;
+
+    std::optional<Platform> platform;
+    std::optional<Motherboard> motherboard;
+    std::optional<Os> os;
+    QVector<Cpu> cpus;
+    GpuInventory graphics;
+    QVector<Monitor> monitors;
+    int memory_total_amount = -1;
+    QVector<UsbDevice> usb_devices;
+
     QVector<CpuSample> cpus_states;
     QVector<GpuSample> gpus_states;
 };
