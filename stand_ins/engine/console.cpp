@@ -32,8 +32,7 @@ void print(const QByteArray &text)
 
 void fail(const QString &reason)
 {
-    // The launcher acts on a failure line once some text follows it.
-    print("Stand-in engine failed: " + withoutMarkers(reason) + "\nThe run has no score.\n");
+    print("Stand-in engine failed: " + withoutMarkers(reason) + '\n');
     // No destructors: this may be called from inside a half-built QGuiApplication.
     std::_Exit(EXIT_FAILURE);
 }

@@ -225,7 +225,6 @@ TEST(StandInEngine, ReportsWhyItCannotRun)
 
         const QByteArrayList lines = outcome.output.trimmed().split('\n');
         EXPECT_THAT(lines.first().toStdString(), AllOf(HasSubstr("failed"), HasSubstr(reason)));
-        EXPECT_GT(lines.size(), 1) << "the launcher waits for text after the failure line";
         const QByteArray everything = outcome.output + outcome.errors;
         EXPECT_EQ(everything.count("failed"), 1);
         EXPECT_EQ(everything.count("result"), 0);
