@@ -148,7 +148,7 @@ private:
     std::optional<BenchmarkResult> benchmark_result;
 
     bool snapshoter_enabled = true;
-    QTimer snapshots_timer;
+    QTimer snapshots_timer{this};
 
     std::unique_ptr<ServiceClient> service;
 };

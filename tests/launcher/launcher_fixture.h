@@ -2,6 +2,7 @@
 
 #include "launcher/launcher.h"
 #include "tests/support/files.h"
+#include "tests/support/hardware/fake_machine.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_engine.h"
 #include "tests/support/stand_in_service.h"
@@ -16,7 +17,7 @@ protected:
     void start(const QUrl &service = OFFLINE_SERVICE)
     {
         launcher.reset();
-        launcher = std::make_unique<Launcher>(service);
+        launcher = std::make_unique<Launcher>(service, machine.root());
         parameters = launcher->benchmarkParameters();
 
         const auto on = [this](auto signal, auto handler) {
@@ -54,12 +55,15 @@ protected:
         EXPECT_EQ(awaitNews(), "result");
     }
 
+    QTimer *samplingTimer() const { return launcher->findChild<QTimer *>(); }
+
     static QString userFile(const QString &name)
     {
         return QDir::homePath() + "/.Glimmerstrand/" + name;
     }
     static std::string logText() { return readFile(userFile("launcher_log.html")).toStdString(); }
 
+    FakeMachine machine;
     ScriptedEngine engine;
     QStringList told;
     QVariantMap result;

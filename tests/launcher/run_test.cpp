@@ -33,6 +33,12 @@ class EngineRun : public LauncherFixture
 protected:
     void SetUp() override { start(); }
 
+    void expectIdle()
+    {
+        EXPECT_FALSE(launcher->isBenchmarkRunned());
+        EXPECT_FALSE(samplingTimer()->isActive());
+    }
+
     void expectEndings(std::initializer_list<Ending> endings)
     {
         for (const Ending &ending : endings) {
@@ -43,7 +49,7 @@ protected:
 
             EXPECT_EQ(awaitNews(), ending.news);
             EXPECT_EQ(errorMessage.left(ending.dialog.size()), ending.dialog);
-            EXPECT_FALSE(launcher->isBenchmarkRunned());
+            expectIdle();
         }
     }
 };
@@ -148,7 +154,7 @@ TEST_F(EngineRun, AnEngineThatCannotStartIsReportedAndTheNextOneRuns)
             errorMessage.startsWith("Benchmark executable '" + engine.program() + "' " + reason))
             << qPrintable(errorMessage);
         EXPECT_THAT(logText(), testing::EndsWith("] " + errorMessage.toStdString() + '\n'));
-        EXPECT_FALSE(launcher->isBenchmarkRunned());
+        expectIdle();
     };
 
     QFile::remove(engine.program());
@@ -190,6 +196,28 @@ TEST_F(EngineRun, ASecondRunCountsItsDurationFromItsOwnStart)
     runForResult();
     EXPECT_LE(result["duration"].toInt(), (QDateTime::currentMSecsSinceEpoch() - before) / 1000);
     EXPECT_NE(result["id"], first["id"]);
+}
+
+TEST_F(EngineRun, OnlyMeasuredRunsAreSampledAndOnlyIfTheSettingAllows)
+{
+    const struct
+    {
+        const char *setting;
+        void (Launcher::*run)();
+        bool sampled;
+    } cases[] = {
+        {"1", VR_READY, true},
+        {"1", GAME, false},
+        {"0", PERFORMANCE, false},
+        {"yes", STRESS, false},
+    };
+    engine.script({}, LINGER);
+    for (const auto &[setting, run, sampled] : cases) {
+        launcher->settingsWrapper()->set("snapshoter_enabled", setting);
+        start();
+        (*launcher.*run)();
+        EXPECT_EQ(samplingTimer()->isActive(), sampled) << setting;
+    }
 }
 
 TEST_F(EngineRun, QuittingEndsTheEngineWithoutACrashReport)

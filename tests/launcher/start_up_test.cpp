@@ -49,6 +49,21 @@ TEST_F(StartUp, FollowsTheSettingsFile)
     EXPECT_TRUE(engine.arguments().join(' ').endsWith("-sound 0 -tooltips 1"));
 }
 
+TEST_F(StartUp, TakesItsDefaultsFromTheHardware)
+{
+    start();
+    EXPECT_EQ(launcher->getAvailableVramAmount(), 0);
+    EXPECT_EQ(parameters->vrDeviceId(), VR_DEVICE_CUSTOM);
+
+    machine.addGpu();
+    machine.addUsbDevice(0x28de, 0x2000);
+    start();
+    EXPECT_EQ(launcher->getAvailableVramAmount(), 8192);
+    EXPECT_EQ(parameters->vrDeviceId(), VR_DEVICE_VIVE);
+    EXPECT_EQ(parameters->demoVrWidth(), 1512);
+    EXPECT_EQ(parameters->stressGraphicsApi(), API_OPENGL);
+}
+
 TEST_F(StartUp, AHomeThatCannotBeWrittenDoesNotStopARun)
 {
     qputenv("HOME", "/dev/null/home"); // Not even root can write there.

@@ -19,9 +19,10 @@ QByteArray engineAnswer(const QByteArray &record = engineRecord(sampleResponse()
 class ScriptedEngine
 {
 public:
-    /// Shell commands: the first never ends, the second waits for release().
-    static constexpr char LINGER[] = "exec sleep 1000";
-    static constexpr char AWAIT_RELEASE[] = "until rm released 2>/dev/null; do sleep 0.02; done";
+    /// Shell commands: the first lasts as long as the test, the second waits for release().
+    static constexpr char LINGER[] = "exec tail --pid=$PPID -f /dev/null";
+    static constexpr char AWAIT_RELEASE[] =
+        "while kill -0 $PPID && ! rm released 2>/dev/null; do sleep 0.02; done";
 
     /// At first the engine prints engineAnswer() and exits.
     ScriptedEngine();
