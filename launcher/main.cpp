@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+    // For a dozen small images, Qt Quick's atlas would hold a texture larger than the window.
+    qputenv("QSG_ATLAS_SIZE_LIMIT", "1");
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(":/gui/images/glimmerstrand.png"));

@@ -1,0 +1,6 @@
+import QtQuick.Dialogs 1.2
+
+FileDialog {
+    selectFolder: true
+    selectExisting: true
+}
