@@ -187,19 +187,20 @@ void NvidiaDetection::read_status(int id, Gpu &gpu)
 
 } // namespace
 
-void get_nv_control_gpu_info(GpuInventory &inventory, const PciIdDatabase &names, DetectionLog &log)
+bool get_nv_control_gpu_info(GpuInventory &inventory, const PciIdDatabase &names, DetectionLog &log)
 {
     const XDisplay display;
     if (!display.get()) {
         log("  XOpenDisplay failed");
-        return;
+        return true;
     }
     const NvControlQueries queries(display.get(), log);
     if (!queries.has_extension())
-        return;
+        return false;
 
     log("  num_screens: %1", queries.screen_count());
     NvidiaDetection detection(queries, inventory, names, log);
     for (int screen = 0; screen < queries.screen_count(); ++screen)
         detection.read_screen(screen);
+    return true;
 }
