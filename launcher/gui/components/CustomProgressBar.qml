@@ -33,8 +33,11 @@ ProgressBar {
             start: Qt.point(0, 0)
             end: Qt.point(track.width, 0)
             gradient: Gradient {
-                GradientStop { position: control.value === 1 ? 1 : 0.5; color: control.indicatorColor }
-                GradientStop { position: 1; color: control.indicatorWarningColor }
+                GradientStop { position: 0.5; color: control.indicatorColor }
+                GradientStop {
+                    position: 1
+                    color: control.value < 1 ? control.indicatorWarningColor : control.indicatorColor
+                }
             }
         }
     }
