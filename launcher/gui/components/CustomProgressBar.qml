@@ -1,6 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.0
-import QtGraphicalEffects 1.0
+import "../primitives"
 import "../js/colors.js" as Colors
 
 ProgressBar {
@@ -25,18 +25,22 @@ ProgressBar {
     contentItem: Item {
         id: track
 
-        // The gradient spans the track, so a colour belongs to a place on it.
-        LinearGradient {
+        Item {
             width: control.visualPosition * track.width
             height: track.height
-            visible: width > 0
-            start: Qt.point(0, 0)
-            end: Qt.point(track.width, 0)
-            gradient: Gradient {
-                GradientStop { position: 0.5; color: control.indicatorColor }
-                GradientStop {
-                    position: 1
-                    color: control.value < 1 ? control.indicatorWarningColor : control.indicatorColor
+            clip: true
+
+            // It spans the track, so that a colour belongs to a place and not to the fill's end.
+            HorizontalGradient {
+                width: track.width
+                height: track.height
+                gradient: Gradient {
+                    GradientStop { position: 0.5; color: control.indicatorColor }
+                    GradientStop {
+                        position: 1
+                        color: control.value < 1 ? control.indicatorWarningColor
+                                                 : control.indicatorColor
+                    }
                 }
             }
         }

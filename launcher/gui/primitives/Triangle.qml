@@ -1,18 +1,24 @@
 import QtQuick 2.7
 
-/// A triangle that fills the item and points down.
-Canvas {
-    property color color
+/// A triangle that fills the item and points down: the lower half of a square on its corner. A
+/// Canvas would bring a whole painting engine into memory for it.
+Item {
+    id: triangle
 
-    onColorChanged: requestPaint()
-    onPaint: {
-        var context = getContext("2d")
-        context.reset()
-        context.moveTo(0, 0)
-        context.lineTo(width, 0)
-        context.lineTo(width / 2, height)
-        context.closePath()
-        context.fillStyle = color
-        context.fill()
+    property alias color: square.color
+
+    clip: true
+
+    Rectangle {
+        id: square
+        x: triangle.width / 2
+        y: -triangle.height
+        width: triangle.width / Math.SQRT2
+        height: width
+        antialiasing: true
+        transform: [
+            Rotation { angle: 45 },
+            Scale { yScale: 2 * triangle.height / triangle.width }
+        ]
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.7
-import QtGraphicalEffects 1.0
 import "../../components"
 import "../../primitives"
 import "../../js/colors.js" as Colors
@@ -47,14 +46,11 @@ Item {
         }
     }
 
-    LinearGradient {
+    HorizontalGradient {
         id: vrReadyColorIndicator
         y: vrReadyNumericIndicator.height + 13
         width: parent.width
         height: 12
-        cached: true
-        start: Qt.point(0, 0)
-        end: Qt.point(width, 0)
         gradient: Gradient {
             GradientStop { position: 0.333; color: Colors.accent }
             GradientStop { position: 0.666; color: Colors.vrCapable }
