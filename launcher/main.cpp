@@ -1,3 +1,4 @@
+#include "launcher/gui/scene_graph.h"
 #include "launcher/launcher.h"
 #include "launcher/settings/clipboard_wrapper.h"
 
@@ -17,8 +18,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
-    // For a dozen small images, Qt Quick's atlas would hold a texture larger than the window.
-    qputenv("QSG_ATLAS_SIZE_LIMIT", "1");
+    configureSceneGraph();
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(":/gui/images/glimmerstrand.png"));

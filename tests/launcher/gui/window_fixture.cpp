@@ -1,5 +1,6 @@
 #include "tests/launcher/gui/window_fixture.h"
 
+#include "launcher/gui/scene_graph.h"
 #include "tests/support/stand_in_service.h"
 
 #include <QQmlContext>
@@ -37,6 +38,7 @@ QQuickItem *required(QQuickItem *item, const QString &name)
 WindowFixture::WindowFixture() : previousHandler(qInstallMessageHandler(failOnWarning))
 {
     QCoreApplication::setOrganizationName("VELMORA"); // The folder dialog stores its size.
+    configureSceneGraph();
     machine.setCpu(8, 3400);
     machine.addGpu();
     machine.write("/proc/meminfo", "MemTotal:       16384000 kB\n");
