@@ -67,7 +67,7 @@ Item {
             title: qsTr("Configuration")
             listWidth: 536
             listHeight: 120
-            keyWidth: 35
+            keyWidth: 42
         }
 
         LogoLink {

@@ -22,6 +22,7 @@ RowLayout {
 
     Row {
         Layout.fillWidth: true
+        Layout.minimumWidth: implicitWidth
         spacing: 5
 
         CustomLabel {

@@ -40,7 +40,7 @@ Item {
         title: qsTr("Settings")
         listWidth: 242
         listHeight: 130
-        keyWidth: 112
+        keyWidth: 118
     }
 
     Column {
