@@ -155,7 +155,9 @@ ApplicationWindow {
     maximumWidth: 1024
     minimumHeight: 640
     maximumHeight: 640
-    color: "transparent"
+    // Opaque, because windows that share an OpenGL context must be alike: beside a transparent
+    // window the folder dialog stays unpainted.
+    color: "black"
     visible: true
 
     Component.onCompleted: {

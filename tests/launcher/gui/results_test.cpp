@@ -1,6 +1,7 @@
 #include "tests/launcher/gui/window_fixture.h"
 
 #include <QJsonDocument>
+#include <QScreen>
 #include <QSignalSpy>
 
 using testing::EndsWith;
@@ -246,6 +247,11 @@ TEST_F(Results, SaveWritesIntoTheFolderThatWasPickedInTheDialog)
 
     QQuickItem *dialog = awaitDialog("Save result as");
     ASSERT_TRUE(eventually([&] { return find(dialog, "text", folder.dirName()) != nullptr; }));
+    EXPECT_TRUE(eventually([&] { // It is painted: the dark artwork behind it no longer shows.
+        const QPoint place = dialog->mapToGlobal({5, 200}).toPoint();
+        const QPixmap pixel = window->screen()->grabWindow(0, place.x(), place.y(), 1, 1);
+        return pixel.toImage().pixelColor(0, 0).lightness() > 220;
+    }));
     click(find(dialog, "text", folder.dirName()));
     click(find(dialog, "text", "Choose"));
 
