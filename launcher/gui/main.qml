@@ -67,12 +67,14 @@ ApplicationWindow {
     }
 
     function updateRunButtonState() {
-        if (!launcher.isBenchmarkRunned())
-            benchmarkControls.runButton.enabled = sheets.checkedControl !== null && currentTab.runnable
+        if (launcher.isBenchmarkRunned())
+            return
+        benchmarkControls.runButton.enabled = sheets.checkedControl !== null && currentTab.runnable
     }
 
     function updateVramIndicator() {
-        benchmarkControls.showVram(launcher.getRequiredVramAmount(), launcher.getAvailableVramAmount())
+        benchmarkControls.showVram(launcher.getRequiredVramAmount(),
+                                   launcher.getAvailableVramAmount())
     }
 
     function runIfVramSuffices() {
@@ -146,7 +148,8 @@ ApplicationWindow {
     }
 
     title: qsTr("VELMORA Glimmerstrand v%1").arg(launcher.benchmarkVersion)
-    flags: systemFrame ? Qt.Window : Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint | Qt.Window
+    flags: systemFrame ? Qt.Window
+                       : Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint | Qt.Window
     x: (launcher.screenWidth - width) / 2
     y: (launcher.screenHeight - height) / 2
     width: 1024

@@ -35,8 +35,9 @@ function gigabytes(megabytes) {
 }
 
 function cpuText(cpu) {
+    var actualClock = cpu.max_clock_mhz || cpu.boost_clock_mhz
     var clocks = joinKnown([part("%1 MHz (Stock)", cpu.base_clock_mhz),
-                            part("%1 MHz (Actual)", cpu.max_clock_mhz || cpu.boost_clock_mhz)], " / ")
+                            part("%1 MHz (Actual)", actualClock)], " / ")
     return joinKnown([cpu.vendor, cpu.name, part("@ %1", clocks)])
 }
 
@@ -81,9 +82,13 @@ function driverRows(gpus, os) {
 }
 
 function osText(os) {
-    if (os.distribution_name)
-        return joinKnown([os.distribution_name, os.distribution_version, part("kernel %1", os.version)])
-    if (os.version)
-        return joinKnown([os.name, os.version, part("SP%1", os.service_pack), part("(build %1)", os.build)])
+    if (os.distribution_name) {
+        return joinKnown([os.distribution_name, os.distribution_version,
+                          part("kernel %1", os.version)])
+    }
+    if (os.version) {
+        return joinKnown([os.name, os.version, part("SP%1", os.service_pack),
+                          part("(build %1)", os.build)])
+    }
     return ""
 }

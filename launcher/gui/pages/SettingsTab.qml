@@ -107,10 +107,11 @@ ColumnLayout {
         implicitHeight: 153
 
         LinkedText {
+            readonly property string site: Links.taggedAddress(launcher, "company_site_url")
+
             objectName: "makerLine"
             anchors.bottom: parent.bottom
-            text: qsTr("Glimmerstrand Benchmark is made by %1.")
-                      .arg(Links.anchor(Links.taggedAddress(launcher, "company_site_url"), "VELMORA"))
+            text: qsTr("Glimmerstrand Benchmark is made by %1.").arg(Links.anchor(site, "VELMORA"))
         }
     }
 }

@@ -4,34 +4,46 @@ import QtQuick 2.7
 ListModel {
     ListElement {
         team: "Content"
-        members: [ ListElement { position: "Launcher artwork"; name: "Glimmerstrand developers" } ]
+        members: [
+            ListElement { position: "Launcher artwork"; name: "Glimmerstrand developers" }
+        ]
     }
     ListElement {
         team: "Technology"
         members: [
-            ListElement { position: "Launcher and command-line tool"; name: "Glimmerstrand developers" },
+            ListElement { position: "Launcher and batch tool"; name: "Glimmerstrand developers" },
             ListElement { position: "Hardware detection"; name: "Glimmerstrand developers" }
         ]
     }
     ListElement {
         team: "Production"
-        members: [ ListElement { position: "Builds and releases"; name: "Glimmerstrand developers" } ]
+        members: [
+            ListElement { position: "Builds and releases"; name: "Glimmerstrand developers" }
+        ]
     }
     ListElement {
         team: "Online Service"
-        members: [ ListElement { position: "Leaderboards client"; name: "Glimmerstrand developers" } ]
+        members: [
+            ListElement { position: "Leaderboards client"; name: "Glimmerstrand developers" }
+        ]
     }
     ListElement {
         team: "Quality Assurance"
-        members: [ ListElement { position: "Tests and benchmarks"; name: "Glimmerstrand developers" } ]
+        members: [
+            ListElement { position: "Tests and benchmarks"; name: "Glimmerstrand developers" }
+        ]
     }
     ListElement {
         team: "Documentation"
-        members: [ ListElement { position: "Guides"; name: "Glimmerstrand developers" } ]
+        members: [
+            ListElement { position: "Guides"; name: "Glimmerstrand developers" }
+        ]
     }
     ListElement {
         team: "Marketing"
-        members: [ ListElement { position: "Logos and pictures"; name: "Glimmerstrand developers" } ]
+        members: [
+            ListElement { position: "Logos and pictures"; name: "Glimmerstrand developers" }
+        ]
     }
     ListElement {
         team: "Special Thanks to"

@@ -43,7 +43,7 @@ SettingsForm {
             text: qsTr("Eye Resolution")
         }
         CustomTextField {
-            readonly property var headset: device.model[launcher.benchmarkParameters[device.setting]]
+            readonly property var headset: device.model[device.currentIndex]
 
             objectName: "eyeResolution"
             implicitWidth: 164
