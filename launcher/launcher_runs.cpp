@@ -70,7 +70,7 @@ void Launcher::failToStart(const QString &reason)
 {
     stopSnapshots();
     log(reason);
-    emit showError(tr("Benchmark failed"), reason);
+    emit showError(tr("Benchmark failed"), reason.toHtmlEscaped());
 }
 
 void Launcher::readBenchmarkOutput()

@@ -43,6 +43,12 @@ QStringList differences(const VideoSettings &requested, const VideoSettings &app
     return list;
 }
 
+/// Styled text ends an attribute at either kind of quote.
+QString linkTarget(const QUrl &url)
+{
+    return url.toString(QUrl::FullyEncoded).replace('\'', "%27");
+}
+
 } // namespace
 
 QString failureMessage(const FailureReport &report, const BenchmarkSettings &run,
@@ -74,5 +80,5 @@ QString failureMessage(const FailureReport &report, const BenchmarkSettings &run
                "Launcher", "Failed to apply the following settings:<br/><b>%1</b><br/>Please "
                            "contact <a href=\"mailto:%2?subject=%3\">%2</a> for assistance and "
                            "attach log.html and launcher_log.html from <a href=\"%4\">here</a>.")
-        .arg(list.join(", "), supportEmail, subject, logFolder.toString());
+        .arg(list.join(", "), supportEmail, subject, linkTarget(logFolder));
 }

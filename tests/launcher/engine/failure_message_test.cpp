@@ -13,7 +13,7 @@ QString messageFor(BenchmarkType type, const QStringList &lines)
     run.performance.graphicsApi = run.vr.graphicsApi = API_OPENGL;
     run.stress.graphicsApi = API_DIRECTX;
     run.stress.fullscreenMode = FULLSCREEN_BORDERLESS;
-    return failureMessage({lines}, run, "a%3b@example.com", QUrl("file:///home/100%252x"));
+    return failureMessage({lines}, run, "a%3b@example.com", QUrl::fromLocalFile("/o'hara/100%2x"));
 }
 
 const QString REJECTED = "failed: incorrect settings";
@@ -27,7 +27,7 @@ TEST(FailureMessage, ListsWhatTheEngineCouldNotApply)
         "Failed to apply the following settings:<br/><b>DirectX API, 1280 x 720</b><br/>Please "
         "contact <a href=\"mailto:a%3b@example.com?subject=[Glimmerstrand] Benchmark failed to "
         "start with the specified settings\">a%3b@example.com</a> for assistance and attach "
-        "log.html and launcher_log.html from <a href=\"file:///home/100%252x\">here</a>.");
+        "log.html and launcher_log.html from <a href=\"file:///o%27hara/100%252x\">here</a>.");
 
     const auto listed = [](const QString &message) {
         return message.section(QRegularExpression("</?b>"), 1, 1);
