@@ -88,7 +88,7 @@ std::optional<float> read_temperature(const SystemFiles &files, const QString &i
         return std::nullopt;
 
     const float number = text->toFloat();
+    log("  temperature: %1", number);
     const float reading = std::isfinite(number) ? number : 0;
-    log("  temperature: %1", reading);
     return reading > 1000 ? reading / 1000 : reading; // Most drivers count in millidegrees.
 }

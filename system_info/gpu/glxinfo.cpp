@@ -13,7 +13,7 @@ const auto R_GLX_VENDOR = compiled(R"(OpenGL vendor string:\s(.+)\n)", ANY_CASE)
 const auto R_GLX_RENDERER = compiled(R"(OpenGL renderer string:\s(.+)\n)", ANY_CASE);
 const auto R_GLX_CORE_VERSION =
     compiled(R"(OpenGL core profile version string:\s([0-9]{1,2}\.[0-9]{1,2})\.?[0-9]{0,2}?)"
-             R"(\s\D+\s([0-9.]+(-devel)?)\n)",
+             R"(\s\D+\s([0-9.]+(-devel)?)+\n)",
              ANY_CASE);
 
 Glxinfo parse_output(const QString &output)

@@ -24,13 +24,14 @@ void fill_ids(Gpu &gpu, const Device &device)
 
 void fill_names(Gpu &gpu, const PciIdDatabase &names)
 {
-    if (gpu.chip_vendor.isEmpty())
+    if (gpu.chip_vendor.isEmpty() && gpu.chip_vendor_id)
         gpu.chip_vendor = names.vendorName(gpu.chip_vendor_id);
     if (gpu.chip_name.isEmpty() && gpu.chip_device_id)
         gpu.chip_name = clean_gpu_name(names.deviceName(gpu.chip_vendor_id, gpu.chip_device_id));
-    if (gpu.device_vendor.isEmpty())
+    if (gpu.device_vendor.isEmpty() && gpu.device_vendor_id)
         gpu.device_vendor = names.vendorName(gpu.device_vendor_id);
-    if (gpu.device_name.isEmpty() && gpu.chip_device_id && gpu.device_vendor_id && gpu.device_id) {
+    if (gpu.device_name.isEmpty() && gpu.chip_vendor_id && gpu.chip_device_id
+        && gpu.device_vendor_id && gpu.device_id) {
         gpu.device_name = clean_gpu_name(names.deviceName(gpu.chip_vendor_id, gpu.chip_device_id,
                                                           gpu.device_vendor_id, gpu.device_id));
     }
@@ -87,7 +88,8 @@ void merge_drm_devices(GpuInventory &inventory, const QMap<int, DrmDevice> &devi
         fill_codename(gpu, log);
         fill_kind(gpu, log);
         fill_readings(gpu, *device);
-        fill_glx(gpu, glx_infos.value(device->card_index));
+        if (device->card_index < glx_infos.size())
+            fill_glx(gpu, glx_infos[device->card_index]);
         inventory.note_vram(gpu.vram_mb);
     }
 }
@@ -110,7 +112,7 @@ void merge_pci_devices(GpuInventory &inventory, const QMap<int, PciDevice> &devi
 void merge_hwmon_temperatures(GpuInventory &inventory, const QHash<int, float> &temperatures)
 {
     for (auto gpu = inventory.gpus.begin(); gpu != inventory.gpus.end(); ++gpu) {
-        if (gpu->temperature <= 0 && gpu->connected_displays != 0)
+        if (gpu->temperature <= 0 && gpu->connected_displays != 0 && gpu->is_active != 0)
             gpu->temperature = temperatures.value(gpu.key(), gpu->temperature);
     }
 }

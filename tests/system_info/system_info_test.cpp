@@ -130,7 +130,9 @@ TEST_F(WholeMachine, GarbledReadingsOfACardCountAsNone)
     machine.write(device + "pp_dpm_mclk", "0: 99999999999Mhz *\n*\n");
     machine.write(device + "pp_dpm_sclk", "");
 
-    const Gpu gpu = SystemInfo(machine.root()).get_gpus().value(10);
+    SystemInfo system(machine.root());
+    const Gpu gpu = system.get_gpus().value(10);
+    EXPECT_THAT(reportOf(system), HasLines("  temperature: nan"));
     EXPECT_EQ(gpu.temperature, 0);
     EXPECT_EQ(gpu.vram_mb, 8192) << "from glxinfo";
     EXPECT_EQ(gpu.current_memory_clock_mhz, 0);
