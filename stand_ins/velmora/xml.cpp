@@ -17,6 +17,8 @@
 namespace Velmora {
 namespace {
 
+constexpr char XML_BLANKS[] = " \t\r\n";
+
 struct FileCloser
 {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -52,9 +54,8 @@ std::string trimmed_text(pugi::xml_node element)
         if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata)
             text += piece.value();
     }
-    const char *const white_space = " \t\r\n";
-    text.erase(0, text.find_first_not_of(white_space));
-    text.erase(text.find_last_not_of(white_space) + 1);
+    text.erase(0, text.find_first_not_of(XML_BLANKS));
+    text.erase(text.find_last_not_of(XML_BLANKS) + 1);
     return text;
 }
 
@@ -68,11 +69,29 @@ std::string position(std::string_view content, pugi::xml_encoding encoding, std:
     return "line " + std::to_string(1 + std::count(before.begin(), before.end(), '\n'));
 }
 
+/// Where text that stands beside the root begins, or -1 when there is none.
+std::ptrdiff_t text_outside_root(const pugi::xml_document &document, std::string_view content)
+{
+    for (const pugi::xml_node node : document) {
+        if (node.type() == pugi::node_cdata)
+            return node.offset_debug();
+        if (node.type() == pugi::node_pcdata
+            && node.value()[std::strspn(node.value(), XML_BLANKS)] != '\0') {
+            const std::size_t start = node.offset_debug();
+            return content.find_first_not_of(XML_BLANKS, start);
+        }
+    }
+    return -1;
+}
+
 bool parse(pugi::xml_document &document, std::string_view content, const char *path)
 {
-    // Blanks between two comments or CDATA sections are part of the text.
-    const pugi::xml_parse_result result = document.load_buffer(
-        content.data(), content.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+    // Read as a fragment, the document keeps what stands beside its root, which the parser would
+    // otherwise drop in silence. Blanks between two comments or CDATA sections are part of the
+    // text.
+    const pugi::xml_parse_result result =
+        document.load_buffer(content.data(), content.size(),
+                             pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment);
     const auto refuse = [&](const char *reason, std::size_t offset) {
         Log::message("%s: %s at %s\n", path, reason,
                      position(content, result.encoding, offset).c_str());
@@ -81,9 +100,13 @@ bool parse(pugi::xml_document &document, std::string_view content, const char *p
     if (!result)
         return refuse(result.description(), result.offset);
 
-    // The parser accepts this, and everything after the first root would be lost in silence.
-    if (const auto roots = child_elements(document); roots.size() > 1)
+    const auto roots = child_elements(document);
+    if (roots.empty())
+        return refuse("No document element found", content.size());
+    if (roots.size() > 1)
         return refuse("Second root element", roots[1].offset_debug());
+    if (const std::ptrdiff_t text = text_outside_root(document, content); text >= 0)
+        return refuse("Text outside the root element", text);
     return true;
 }
 

@@ -16,6 +16,8 @@ TEST_F(CliOptions, AnUnknownWordGivesTheDefaultCommandLine)
 {
     const Outcome outcome = run({"go"});
 
+    // The folder ends with a slash, and the name follows another.
+    EXPECT_THAT(outcome.programs, ElementsAre(canonical("tool") + "//glimmerstrand"));
     EXPECT_THAT(outcome.runs, ElementsAre(ElementsAre(
                                   "-project_name", "Glimmerstrand", "-video_mode", "-1",
                                   "-console_command", "world_load glimmerstrand/glimmerstrand",

@@ -86,6 +86,7 @@ TEST_F(CliRuns, TheShellInterpretsNoPathAndNoValue)
     const Outcome outcome = run({"-xml", "runs.xml", "-log_csv", hostile, "-api", hostile,
                                  "-resolution", hostile, "-quality", hostile, "-mode", hostile});
 
+    EXPECT_THAT(outcome.programs, ElementsAre(canonical(hostile) + "//glimmerstrand"));
     EXPECT_THAT(outcome.values("-log_frames"), ElementsAre(hostile));
     EXPECT_THAT(outcome.values("-log_info"), ElementsAre(hostile));
     EXPECT_FALSE(QFile::exists(path("hit")));

@@ -85,6 +85,7 @@ TEST_F(CliSettingsFile, AnUnusableFileGivesOnePassAndAFailure)
     writeFile(path("empty.xml"), "");
     writeFile(path("malformed.xml"), "<glimmerstrand>" + blocks + "<c></d>\n</glimmerstrand>");
     writeFile(path("twice.xml"), "<glimmerstrand>" + blocks + "</glimmerstrand>\n<glimmerstrand/>");
+    writeFile(path("trailing.xml"), "<glimmerstrand>" + blocks + "</glimmerstrand>\r\n\r\n end\n");
     writeFile(path("capital.xml"), "<Glimmerstrand>" + blocks + "</Glimmerstrand>");
     const std::pair<QString, QString> cases[] = {
         {"missing%s.xml", "missing%s.xml: No such file or directory\n"},
@@ -92,6 +93,7 @@ TEST_F(CliSettingsFile, AnUnusableFileGivesOnePassAndAFailure)
         {"empty.xml", "empty.xml: No document element found at line 1\n"},
         {"malformed.xml", "malformed.xml: Start-end tags mismatch at line 4\n"},
         {"twice.xml", "twice.xml: Second root element at line 5\n"},
+        {"trailing.xml", "trailing.xml: Text outside the root element at line 6\n"},
         {"capital.xml", ""},
     };
     for (const auto &[file, reason] : cases) {

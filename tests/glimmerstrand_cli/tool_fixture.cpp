@@ -3,6 +3,7 @@
 #include "tests/support/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 QStringList Outcome::values(const QString &option) const
 {
@@ -31,9 +32,14 @@ void ToolTest::installIn(const QString &folder)
         ASSERT_TRUE(QFile::copy(GLIMMERSTRAND_BIN_DIR + name, m_toolFolder + name));
 }
 
+QString ToolTest::canonical(const QString &name) const
+{
+    return QFileInfo(path(name)).canonicalFilePath();
+}
+
 void ToolTest::letEngine(const QByteArray &script)
 {
-    writeScript(enginePath(), R"(printf '%s\0' $# "$@" >>record)"
+    writeScript(enginePath(), R"(printf '%s\0' "$0" $# "$@" >>record)"
                               "\n" + script);
 }
 
@@ -55,21 +61,25 @@ Outcome ToolTest::run(const QStringList &arguments, QProcess::ProcessChannelMode
 
     const QByteArray errors =
         channels == QProcess::MergedChannels ? "" : tool.readAllStandardError();
-    return {tool.exitCode(), tool.readAllStandardOutput(), errors, recordedRuns()};
+    Outcome outcome;
+    outcome.status = tool.exitCode();
+    outcome.output = tool.readAllStandardOutput();
+    outcome.errors = errors;
+    readRecord(outcome);
+    return outcome;
 }
 
-/// The record holds each run as a count and that many arguments, all ended by a NUL.
-QList<QStringList> ToolTest::recordedRuns() const
+/// The record holds each run as the program, a count and that many arguments, all ended by a NUL.
+void ToolTest::readRecord(Outcome &outcome) const
 {
     QList<QByteArray> fields = readFile(path("record")).split('\0');
     fields.removeLast();
 
-    QList<QStringList> runs;
     while (!fields.isEmpty()) {
+        outcome.programs << fields.takeFirst();
         QStringList arguments;
         for (int count = fields.takeFirst().toInt(); count > 0; --count)
             arguments << fields.takeFirst();
-        runs << arguments;
+        outcome.runs << arguments;
     }
-    return runs;
 }

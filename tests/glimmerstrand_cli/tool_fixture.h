@@ -11,6 +11,7 @@ struct Outcome
     int status = -1;
     QString output;
     QString errors;
+    QStringList programs;    ///< The path by which the shell started the engine, in each run.
     QList<QStringList> runs; ///< The engine's arguments in each run.
 
     /// What the engine got for \a option in each run; empty where it did not get the option.
@@ -37,10 +38,12 @@ protected:
 
     /// The path of a file in the working directory.
     QString path(const QString &name) const { return m_directory.filePath(name); }
+    /// The same without symbolic links, as the system tells a program where it is.
+    QString canonical(const QString &name) const;
     QString enginePath() const { return m_toolFolder + "/glimmerstrand"; }
 
 private:
-    QList<QStringList> recordedRuns() const;
+    void readRecord(Outcome &outcome) const;
 
     QTemporaryDir m_directory;
     QString m_toolFolder;
