@@ -213,7 +213,7 @@ TEST_F(EngineRun, TheEngineGetsTheWholeCommandLine)
     EXPECT_EQ(engine.arguments(), stress + common + offScreen + benchmark + noTooltips);
 }
 
-TEST_F(EngineRun, TheResultCarriesTheSettingsThatTheRunStartedWith)
+TEST_F(EngineRun, ARunKeepsTheSettingsThatItStartedWith)
 {
     engine.script(engineAnswer(), LINGER, ScriptedEngine::AWAIT_RELEASE);
     parameters->setPresetId(1);
@@ -230,6 +230,17 @@ TEST_F(EngineRun, TheResultCarriesTheSettingsThatTheRunStartedWith)
     EXPECT_EQ(recorded["type"], 1);
     EXPECT_EQ(recorded["preset_id"], 1);
     EXPECT_EQ(recorded["width"], 1280);
+
+    // The engine used what the forms hold by now, not what it was asked for.
+    engine.script(REJECTION, LINGER, ScriptedEngine::AWAIT_RELEASE);
+    parameters->setPresetId(2);
+    launcher->runPerformanceBenchmark();
+    parameters->setWidth(800);
+    parameters->setHeight(600);
+    engine.release();
+
+    EXPECT_EQ(awaitNews(), "crashed 9, Benchmark failed");
+    EXPECT_TRUE(errorMessage.startsWith(SETTINGS)) << qPrintable(errorMessage);
 }
 
 TEST_F(EngineRun, ASecondRunCountsItsDurationFromItsOwnStart)
