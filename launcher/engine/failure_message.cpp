@@ -38,8 +38,10 @@ QStringList differences(const VideoSettings &requested, const VideoSettings &app
         list << (applied.api == API_DIRECTX ? "DirectX API" : "OpenGL API");
     if (applied.size != requested.size)
         list << QStringLiteral("%1 x %2").arg(applied.size.width()).arg(applied.size.height());
-    if (applied.fullscreenMode != requested.fullscreenMode)
-        list << fullscreenTexts[requested.fullscreenMode];
+    // Named by what was asked for; a mode without a name adds nothing.
+    const int asked = requested.fullscreenMode;
+    if (applied.fullscreenMode != asked && asked >= 0 && asked < fullscreenTexts.size())
+        list << fullscreenTexts[asked];
     return list;
 }
 

@@ -3,12 +3,13 @@
 #include "launcher/settings/benchmark_parameters.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
 constexpr qint64 MIB = 1024 * 1024;
 
-// Indexed by quality. BenchmarkParameters lets no other value in.
+// Indexed by quality. A quality outside a table adds nothing.
 constexpr qint64 shaders_quality_bytes_per_pixel[] = {80, 110, 155, 156, 130, 86};
 constexpr qint64 vr_shaders_quality_bytes_per_pixel[] = {42, 49, 53, 112};
 constexpr qint64 textures_quality_bytes[] = {180 * MIB, 575 * MIB, 2156 * MIB};
@@ -16,6 +17,12 @@ constexpr qint64 vr_textures_quality_bytes[] = {176 * MIB, 575 * MIB, 2156 * MIB
 
 constexpr qint64 vram_overhead_bytes = 121 * MIB;
 constexpr qint64 vram_reserve_bytes = 160 * MIB;
+
+template<std::size_t size>
+qint64 byQuality(const qint64 (&table)[size], int quality)
+{
+    return quality >= 0 && std::size_t(quality) < size ? table[quality] : 0;
+}
 
 qint64 estimateVram(qint64 width, qint64 height, qint64 screens, qint64 bytesPerPixel,
                     qint64 texturesBytes, double factor)
@@ -46,17 +53,19 @@ qint64 estimate(DesktopSettings settings)
         settings.width = settings.height = std::min(settings.width, settings.height);
 
     return estimateVram(settings.width, settings.height, screenCount(settings.screenMode),
-                        shaders_quality_bytes_per_pixel[settings.shadersQuality],
-                        textures_quality_bytes[settings.texturesQuality], 1.21);
+                        byQuality(shaders_quality_bytes_per_pixel, settings.shadersQuality),
+                        byQuality(textures_quality_bytes, settings.texturesQuality), 1.21);
 }
 
 qint64 estimate(const VrSettings &settings)
 {
     constexpr int eyes = 2;
-    const double factor = settings.shadersQuality >= VR_SHADERS_QUALITY_MAXIMUM ? 1.25 : 1.75;
+    const bool highQuality = settings.shadersQuality == VR_SHADERS_QUALITY_MAXIMUM
+                             || settings.shadersQuality == VR_SHADERS_QUALITY_FUTURE;
+    const double factor = highQuality ? 1.25 : 1.75;
     return estimateVram(settings.width, settings.height, eyes,
-                        vr_shaders_quality_bytes_per_pixel[settings.shadersQuality],
-                        vr_textures_quality_bytes[settings.texturesQuality], factor);
+                        byQuality(vr_shaders_quality_bytes_per_pixel, settings.shadersQuality),
+                        byQuality(vr_textures_quality_bytes, settings.texturesQuality), factor);
 }
 
 } // namespace

@@ -159,13 +159,61 @@ TEST_F(EngineRun, AnEngineThatCannotStartIsReportedAndTheNextOneRuns)
 
     QFile::remove(engine.program());
     expectRefusal("doesnt exist or not readable");
+    QDir().mkdir(engine.program()); // Unreadable even to root
+    expectRefusal("doesnt exist or not readable");
+    QDir().rmdir(engine.program());
     writeFile(engine.program(), "not a program");
     expectRefusal("can't be started: execvp: Permission denied");
 
     runForResult();
 }
 
-TEST_F(EngineRun, TheResultCarriesTheSettingsThatTheRunStartedWith)
+TEST_F(EngineRun, TheEngineGetsTheWholeCommandLine)
+{
+    const QStringList common{
+        "-video_mode",
+        "-1",
+        "-console_command",
+        "world_load glimmerstrand/glimmerstrand && render_manager_create_textures 1",
+        "-project_name",
+        "Glimmerstrand",
+        "-video_width",
+        "1920",
+        "-video_height",
+        "1080"};
+    const QStringList benchmark{"-extern_plugin", "CardTelemetry", "-mode", "0", "-sound", "1"};
+    const QStringList tooltips{"-tooltips", "1"};
+    const QStringList noTooltips{"-tooltips", "no"};
+
+    runForResult();
+    const QStringList performance{"-preset",           "2", "-video_app",   "opengl",
+                                  "-video_fullscreen", "1", "-video_vsync", "0"};
+    EXPECT_EQ(engine.arguments(), performance + common + benchmark + tooltips);
+
+    // Larger than the monitor of the X server that tests run under
+    launcher->settingsWrapper()->set("args_panorama", "-panorama");
+    launcher->settingsWrapper()->set("tooltips", "no");
+    parameters->setStressDuration(2);
+    parameters->setStressScreenMode(MODE_CURVED_180);
+    parameters->setStressWidth(3840);
+    parameters->setStressHeight(2160);
+    engine.script(engineAnswer(), LINGER);
+    launcher->runStressBenchmark();
+    EXPECT_EQ(awaitNews(), "stress");
+
+    const QStringList stress{
+        "-stress_duration",  "2",
+        "-preset",           QString::number(parameters->stressPresetId()),
+        "-video_app",        "opengl",
+        "-video_vsync",      "0",
+        "-video_fullscreen", "1",
+        "-panorama",         "1",
+        "-textures_quality", QString::number(parameters->stressTexturesQuality())};
+    const QStringList offScreen{"-virtual_width", "3840", "-virtual_height", "2160"};
+    EXPECT_EQ(engine.arguments(), stress + common + offScreen + benchmark + noTooltips);
+}
+
+TEST_F(EngineRun, ARunKeepsTheSettingsThatItStartedWith)
 {
     engine.script(engineAnswer(), LINGER, ScriptedEngine::AWAIT_RELEASE);
     parameters->setPresetId(1);
@@ -182,6 +230,17 @@ TEST_F(EngineRun, TheResultCarriesTheSettingsThatTheRunStartedWith)
     EXPECT_EQ(recorded["type"], 1);
     EXPECT_EQ(recorded["preset_id"], 1);
     EXPECT_EQ(recorded["width"], 1280);
+
+    // The engine used what the forms hold by now, not what it was asked for.
+    engine.script(REJECTION, LINGER, ScriptedEngine::AWAIT_RELEASE);
+    parameters->setPresetId(2);
+    launcher->runPerformanceBenchmark();
+    parameters->setWidth(800);
+    parameters->setHeight(600);
+    engine.release();
+
+    EXPECT_EQ(awaitNews(), "crashed 9, Benchmark failed");
+    EXPECT_TRUE(errorMessage.startsWith(SETTINGS)) << qPrintable(errorMessage);
 }
 
 TEST_F(EngineRun, ASecondRunCountsItsDurationFromItsOwnStart)

@@ -27,11 +27,17 @@ TEST(VramEstimate, FollowsTheSettingsOfTheRunType)
          [](BenchmarkSettings &s) { s.performance.screenMode = MODE_FISHEYE_180; }, 1628},
         {TYPE_INTERACTIVE, [](BenchmarkSettings &s) { s.demo.screenMode = MODE_WALL_3X2; }, 2615},
         {TYPE_INTERACTIVE, [](BenchmarkSettings &s) { s.demo.screenMode = MODE_LINEAR_360; }, 2615},
+        // Only the overheads and what is known
+        {BenchmarkType(0), [](BenchmarkSettings &) {}, 281},
+        {TYPE_STRESS, [](BenchmarkSettings &s) { s.stress.shadersQuality = ShadersQuality(6); },
+         1036},
+        {TYPE_VR_READY, [](BenchmarkSettings &s) { s.vr.shadersQuality = VrShadersQuality(4); },
+         800},
     };
     for (const auto &[type, choose, megabytes] : cases) {
         BenchmarkSettings settings;
         settings.type = type;
         choose(settings);
-        EXPECT_EQ(requiredVramAmount(settings), megabytes);
+        EXPECT_EQ(requiredVramAmount(settings), megabytes) << int(type);
     }
 }
