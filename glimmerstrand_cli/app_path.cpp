@@ -2,6 +2,7 @@
 
 #include "stand_ins/velmora/log.h"
 
+#include <climits>
 #include <cstring>
 #include <string_view>
 
@@ -37,12 +38,13 @@ void go_to_parent(String &directory)
 
 String get_app_path()
 {
-    char target[1024] = {};
-    if (readlink("/proc/self/exe", target, sizeof target) == -1) {
+    // A target cut short where the buffer ends would name another folder, and another engine.
+    char target[PATH_MAX + 1] = {};
+    const ssize_t length = readlink("/proc/self/exe", target, sizeof target);
+    if (length == -1 || length == sizeof target) {
         Velmora::Log::fatal("get_app_path(): readlink(): failed\n");
         return {};
     }
-    target[sizeof target - 1] = '\0';
     return pathname(target);
 }
 

@@ -94,6 +94,20 @@ TEST_F(CliRuns, TheShellInterpretsNoPathAndNoValue)
     EXPECT_EQ(outcome.status, 0);
 }
 
+TEST_F(CliRuns, ALongToolFolderIsFoundWhole)
+{
+    QStringList names;
+    for (int depth = 0; depth < 12; ++depth)
+        names << QString(100, QChar('a' + depth));
+    const QString folder = names.join('/');
+    installIn(folder);
+
+    const Outcome outcome = run({"go"});
+
+    EXPECT_THAT(outcome.programs, ElementsAre(canonical(folder) + "//glimmerstrand"));
+    EXPECT_EQ(outcome.status, 0);
+}
+
 TEST_F(CliRuns, ALongValueIsNotCutShort)
 {
     const QString value = QString(100 * 1024, 'v') + "end";
