@@ -62,6 +62,8 @@ void ServiceClient::initWebSocket()
 void ServiceClient::reconnect()
 {
     web_socket.open(endpoint);
+    // A service that takes the connection and never answers would otherwise hold it for good.
+    watchdog_timer.start(watchdog_interval_ms);
 }
 
 void ServiceClient::sendPing()
@@ -95,6 +97,16 @@ void ServiceClient::onDisconnected()
 void ServiceClient::onSocketError()
 {
     setConnected(false);
+    // After a refused upgrade Qt leaves the socket open and says no more, so the disconnected
+    // notification that brings the next attempt has to be asked for. Later, since Qt may still be
+    // inside its own handling of the socket.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (web_socket.state() != QAbstractSocket::UnconnectedState)
+                web_socket.abort();
+        },
+        Qt::QueuedConnection);
 }
 
 void ServiceClient::onPong()
@@ -104,7 +116,10 @@ void ServiceClient::onPong()
 
 void ServiceClient::onWatchdogTimeout()
 {
-    web_socket.close(QWebSocketProtocol::CloseCodeNormal);
+    if (web_socket.state() == QAbstractSocket::ConnectedState)
+        web_socket.close(QWebSocketProtocol::CloseCodeNormal);
+    else
+        web_socket.abort();
 }
 
 void ServiceClient::onTextMessageReceived(const QString &message)

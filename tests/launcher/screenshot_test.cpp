@@ -10,7 +10,10 @@ using testing::MatchesRegex;
 
 namespace {
 
-/// Red, with a blue lower right quarter.
+/// A colour that 16 bits can't hold, so that the file shows whether its depth was reduced.
+const QColor SLATE(100, 150, 200);
+
+/// Slate, with a blue lower right quarter.
 class TestCard : public QRasterWindow
 {
 public:
@@ -25,7 +28,7 @@ private:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(0, 0, 100, 100, Qt::red);
+        painter.fillRect(0, 0, 100, 100, SLATE);
         painter.fillRect(50, 50, 50, 50, Qt::blue);
         painted = true;
     }
@@ -36,7 +39,12 @@ private:
 class Screenshot : public LauncherFixture
 {
 protected:
-    void SetUp() override { start(); }
+    void SetUp() override
+    {
+        // The tests share a home when they run in one process.
+        QDir(folder).removeRecursively();
+        start();
+    }
 
     /// The title of the failure, or "saved".
     QString photograph(const QUrl &dir)
@@ -58,9 +66,12 @@ protected:
 
 TEST_F(Screenshot, TheFileAndTheClipboardHoldThePixelsOfTheRectangle)
 {
-    QImage expected(40, 30, QImage::Format_RGB32);
-    expected.fill(Qt::red);
-    QPainter(&expected).fillRect(10, 20, 30, 10, Qt::blue);
+    QImage card(40, 30, QImage::Format_RGB32);
+    card.fill(SLATE);
+    QPainter(&card).fillRect(10, 20, 30, 10, Qt::blue);
+    const QImage expected =
+        card.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
+    ASSERT_NE(expected, card);
 
     ASSERT_EQ(photograph(QUrl::fromLocalFile(folder)), "saved");
     ASSERT_EQ(files().size(), 1);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QWebSocketCorsAuthenticator>
 
 namespace {
 
@@ -41,19 +42,29 @@ public:
             auto *far = new QTcpSocket(near);
             far->connectToHost(service.host(), service.port());
             connect(near, &QTcpSocket::readyRead, far, [=] { far->write(near->readAll()); });
-            answers =
-                connect(far, &QTcpSocket::readyRead, near, [=] { near->write(far->readAll()); });
+            if (!silent) {
+                answers = connect(far, &QTcpSocket::readyRead, near,
+                                  [=] { near->write(far->readAll()); });
+            }
         });
         listen(QHostAddress::LocalHost);
         url.setPort(serverPort());
     }
 
     void silenceCurrentConnection() { disconnect(answers); }
+    /// Every connection from now on, from its first byte.
+    void silenceAll() { silent = true; }
 
     QUrl url;
 
 private:
     QMetaObject::Connection answers;
+    bool silent = false;
+};
+
+/// Why the launcher gets no connection.
+class Unreached : public Service, public testing::WithParamInterface<std::string>
+{
 };
 
 } // namespace
@@ -123,6 +134,7 @@ TEST_F(Service, ASilentServerIsDroppedAndTriedAgain)
     ASSERT_TRUE(awaitEvents(2));
     EXPECT_EQ(service.events[1]["name"].toString(), "productStarted");
     EXPECT_EQ(service.clients[0]->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_EQ(service.clients[0]->closeCode(), QWebSocketProtocol::CloseCodeNormal);
     EXPECT_EQ(told, QStringList());
 }
 
@@ -151,12 +163,24 @@ TEST_F(Service, ItsThreeEventsActAndAllElseIsIgnored)
     send("userMessageAdded", R"({"title":"News","message":"Größer"})");
     EXPECT_EQ(awaitNews(), "News");
     EXPECT_EQ(errorMessage, "Größer");
+
+    send("errorDetected", "{}");
+    EXPECT_EQ(awaitNews(), "Error occurred");
+    EXPECT_TRUE(errorMessage.startsWith("Unknown error (0). "));
 }
 
-TEST_F(Service, AnUntrustedCertificateIsRefusedAndNothingIsSent)
+TEST_P(Unreached, IsTriedAgainAndNothingIsSent)
 {
     Relay relay(service.url());
     QSignalSpy attempts(&relay, &QTcpServer::newConnection);
+    if (GetParam() != "AnUntrustedCertificate")
+        service.trust();
+    if (GetParam() == "ARefusedUpgrade") {
+        QObject::connect(&service, &QWebSocketServer::originAuthenticationRequired,
+                         [](QWebSocketCorsAuthenticator *request) { request->setAllowed(false); });
+    }
+    if (GetParam() == "NoAnswerToTheUpgrade")
+        relay.silenceAll();
     start(relay.url);
     runForResult();
     ASSERT_TRUE(eventually([&] { return attempts.size() >= 2; }));
@@ -165,6 +189,11 @@ TEST_F(Service, AnUntrustedCertificateIsRefusedAndNothingIsSent)
     EXPECT_EQ(awaitNews(), "Server connection required");
     EXPECT_TRUE(service.clients.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, Unreached,
+                         testing::Values("AnUntrustedCertificate", "ARefusedUpgrade",
+                                         "NoAnswerToTheUpgrade"),
+                         [](const auto &info) { return info.param; });
 
 TEST_F(Service, PublishingOfflineShowsTheErrorAndKeepsTheResult)
 {
