@@ -67,6 +67,8 @@ Item {
             title: qsTr("Configuration")
             listWidth: 536
             listHeight: 120
+            // Wider than 35: "CPU 1:" takes 40 px in Roboto Bold, and "GPU 10:" would reach
+            // its value.
             keyWidth: 42
         }
 

@@ -78,6 +78,7 @@ ColumnLayout {
             text: qsTr("About")
         }
         CustomLabel {
+            // Wider than 260, which would break the line before the build number.
             width: 280
             text: qsTr("GLIMMERSTRAND Benchmark v%1 (build %2)")
                       .arg(launcher.benchmarkVersion).arg(launcher.buildNumber)

@@ -40,6 +40,7 @@ Item {
         title: qsTr("Settings")
         listWidth: 242
         listHeight: 130
+        // Wider than 112, which "Per-eye Resolution:" overflows in Roboto Bold.
         keyWidth: 118
     }
 
