@@ -25,8 +25,8 @@ public:
             {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
         EXPECT_TRUE(eventually([this] { return server.canReadLine(); }));
         qputenv("DISPLAY", ':' + server.readLine().trimmed());
-        resize("1280x720 74.25 1280 1390 1430 1650 720 725 730 750", {"--newmode"});
-        resize("screen 1280x720", {"--addmode"});
+        runXrandr("--newmode 1280x720 74.25 1280 1390 1430 1650 720 725 730 750");
+        runXrandr("--addmode screen 1280x720");
     }
     ~PrivateDisplay()
     {
@@ -36,13 +36,12 @@ public:
     }
 
     /// To "1920x1080" or "1280x720".
-    void resize(const QString &mode) { resize("screen --mode " + mode, {"--output"}); }
+    void resize(const QString &mode) { runXrandr("--output screen --mode " + mode); }
 
 private:
-    void resize(const QString &arguments, const QStringList &option)
+    void runXrandr(const QString &arguments)
     {
-        EXPECT_EQ(QProcess::execute(xrandr, option + arguments.split(' ')), 0)
-            << qPrintable(arguments);
+        EXPECT_EQ(QProcess::execute(xrandr, arguments.split(' ')), 0) << qPrintable(arguments);
     }
 
     const QByteArray previous = qgetenv("DISPLAY");
