@@ -63,19 +63,22 @@ TEST_F(StartUp, TheFirstStartMakesTheUsersFilesAndTheSecondKeepsTheSessionId)
     EXPECT_EQ(QDir(userFile("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"launcher.cfg", "launcher_log.html", "results", "screenshots"}));
     runForResult();
+    launcher.reset();
+
+    // The built-in default and the new id, written as the settings object leaves it.
+    const QByteArray settings = readFile(userFile("launcher.cfg"));
+    for (const QByteArray &line : readFile(":/launcher.cfg").split('\n'))
+        EXPECT_TRUE(settings.contains(line)) << line.constData();
+    EXPECT_TRUE(settings.contains("session_id=" + sessionId.toLatin1()));
+    struct stat status = {};
+    stat(qPrintable(userFile("launcher.cfg")), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600U);
 
     start();
     EXPECT_EQ(launcher->sessionId(), sessionId);
     EXPECT_THAT(logText(),
                 MatchesRegex(R"(\[[0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} [+-][0-9]{4}\] )"
                              "Glimmerstrand 1.0 build 6184\n[^\n]* SSL supported: 1\n"));
-
-    const QByteArray settings = readFile(userFile("launcher.cfg"));
-    EXPECT_TRUE(settings.contains("session_id=" + sessionId.toLatin1()));
-    EXPECT_TRUE(settings.contains("leaderbord_url="));
-    struct stat status = {};
-    stat(qPrintable(userFile("launcher.cfg")), &status);
-    EXPECT_EQ(status.st_mode & 0777, 0600U);
 }
 
 TEST_F(StartUp, FollowsTheSettingsFile)
