@@ -142,3 +142,17 @@ TEST_F(StartUp, FollowsThePrimaryMonitorAndRunsWithinTheLargestSizeItHadSince)
     display.resize("1920x1080");
     EXPECT_TRUE(eventually([&] { return changed.size() == 2; }));
 }
+
+TEST(Restart, StartsTheLauncherAgainWithTheProgramPathRepeated)
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FIRST_START", "1");
+    probe.setProcessEnvironment(environment);
+    probe.start(RESTART_PROBE, QStringList());
+    EXPECT_TRUE(probe.waitForFinished() && probe.exitCode() == 0);
+
+    const QString arguments = QDir::home().filePath("arguments");
+    EXPECT_TRUE(eventually([&] { return QFile::exists(arguments); }));
+    EXPECT_EQ(readFile(arguments), QByteArray(RESTART_PROBE "\n" RESTART_PROBE "\n"));
+}
