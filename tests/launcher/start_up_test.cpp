@@ -1,6 +1,7 @@
 #include "tests/launcher/launcher_fixture.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -118,10 +119,19 @@ TEST_F(StartUp, TakesItsDefaultsFromTheHardware)
 TEST_F(StartUp, AHomeThatCannotBeWrittenDoesNotStopARun)
 {
     qputenv("HOME", "/dev/null/home"); // Not even root can write there.
+    static QStringList debugOutput;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { debugOutput << text; });
     start();
 
     runForResult();
+    qInstallMessageHandler(previous);
     EXPECT_EQ(result["score"], 4321);
+
+    // Without a log file, its lines go to the debug output.
+    for (const char *line : {"Application dir can not be created", "Coping default config failed"})
+        EXPECT_TRUE(debugOutput.contains(line)) << line;
+    EXPECT_EQ(debugOutput.filter(QRegularExpression(R"(^\[.+\] Benchmark finished$)")).size(), 1);
 }
 
 TEST_F(StartUp, FollowsThePrimaryMonitorAndRunsWithinTheLargestSizeItHadSince)
