@@ -1,7 +1,9 @@
 #include "launcher/settings/benchmark_parameters.h"
 
+#include "launcher/settings/choices.h"
 #include "tests/support/qt_printers.h"
 
+#include <QGuiApplication>
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -152,4 +154,69 @@ TEST(BenchmarkParameters, ChoosingTheCurrentPresetAgainAppliesNothing)
     BenchmarkParameters parameters;
     parameters.setWidth(800);
     EXPECT_EQ(changesBy(parameters, "presetId", parameters.presetId()), Values());
+}
+
+TEST(BenchmarkParameters, TheChoiceListsHaveTheRowsThatTheFormsCountOn)
+{
+    const BenchmarkParameters parameters;
+    const std::pair<const char *, int> sizes[] = {
+        {"presets", 7},   {"shadersQualities", 6}, {"resolutions", 37},       {"screenModes", 16},
+        {"vrPresets", 5}, {"vrDevices", 3},        {"vrShadersQualities", 4},
+    };
+    for (const auto &[list, size] : sizes)
+        EXPECT_EQ(parameters.property(list).toList().size(), size) << list;
+
+    // The forms find a preset by its id and a size by its row.
+    EXPECT_EQ(BenchmarkParameters::presets[4].value<Preset>().name, "1080p Extreme");
+    EXPECT_EQ(BenchmarkParameters::vr_devices[2].value<VrDevice>().name, "Oculus Rift");
+    QList<int> headings;
+    for (int row = 0; row < BenchmarkParameters::resolutions.size(); ++row) {
+        const auto size = BenchmarkParameters::resolutions[row].value<Resolution>();
+        if (!size.isSelectable) {
+            headings << row;
+        } else if (size.width > 0) {
+            EXPECT_EQ(size.name.section(' ', 0, 2),
+                      QStringLiteral("%1 %2 %3")
+                          .arg(QString::number(size.width), row == 3 ? "x" : "×",
+                               QString::number(size.height)));
+        }
+    }
+    EXPECT_EQ(headings, (QList<int>{2, 13, 22, 32}));
+    EXPECT_TRUE(Resolution().isSelectable);
+}
+
+TEST(BenchmarkParameters, AScreenModeGivesEitherAWallOrAPanorama)
+{
+    const int screens = QGuiApplication::screens().size();
+    const struct
+    {
+        int mode;
+        int columns, rows, panorama;
+    } cases[] = {
+        {MODE_SINGLE_MONITOR, 1, 1, 0},
+        {MODE_SURROUND_3X1, 3, 1, 0},
+        {MODE_WALL_AUTO, screens, 1, 0},
+        {MODE_WALL_2X1, 2, 1, 0},
+        {MODE_WALL_1X2, 1, 2, 0},
+        {MODE_WALL_2X2, 2, 2, 0},
+        {MODE_WALL_3X1, 3, 1, 0},
+        {MODE_WALL_3X2, 3, 2, 0},
+        {MODE_WALL_4X1, 4, 1, 0},
+        {MODE_WALL_5X1, 5, 1, 0},
+        {MODE_CURVED_180, 0, 0, 1},
+        {MODE_CURVED_360, 0, 0, 4},
+        {MODE_LINEAR_180, 0, 0, 2},
+        {MODE_LINEAR_360, 0, 0, 5},
+        {MODE_FISHEYE_180, 0, 0, 3},
+        {MODE_FISHEYE_360, 0, 0, 6},
+        {50, 1, 1, 0},
+        {-1, 1, 1, 0},
+    };
+    for (const auto &expected : cases) {
+        int columns = 0, rows = 0, panorama = 0;
+        BenchmarkParameters::getScreenModeLayout(Mode(expected.mode), &columns, &rows, &panorama);
+        EXPECT_EQ(std::tuple(columns, rows, panorama),
+                  std::tuple(expected.columns, expected.rows, expected.panorama))
+            << expected.mode;
+    }
 }
