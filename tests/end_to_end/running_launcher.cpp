@@ -91,13 +91,21 @@ bool RunningLauncher::showsAccent(QPoint point) const
     return color.red() > 180 && color.green() < 120 && color.blue() < 80;
 }
 
+bool RunningLauncher::isStill() const
+{
+    const QImage before = grab(window);
+    QTest::qWait(50);
+    return grab(window) == before;
+}
+
 bool RunningLauncher::press(const Control &control)
 {
     // A control that comes to life under a resting pointer is not hovered, so it keeps moving.
+    // A page that is still sliding into place may bring another control under the pointer.
     int moves = 0;
     const bool ready = eventually([&] {
         movePointer(window, control.at + QPoint(++moves % 2, 0));
-        return showsAccent(control.probe);
+        return showsAccent(control.probe) && isStill();
     });
     xdotool("click 1 mousemove 0 0");
     return ready;

@@ -44,6 +44,7 @@ public:
 private:
     bool startWindowManager();
     bool showsAccent(QPoint point) const;
+    bool isStill() const;
 
     const QTemporaryDir home;
     QProcess windowManager;
