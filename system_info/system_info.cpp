@@ -74,7 +74,8 @@ QMap<int, Gpu> SystemInfo::get_gpus()
 {
     GpuInventory &inventory = detected_graphics();
     update_gpus_statistics(inventory.gpus, gpus_states);
-    determine_active_adapters(inventory, get_platform().chassis, log);
+    determine_active_adapters(
+        inventory, [this] { return get_platform().chassis; }, log);
     return inventory.gpus;
 }
 
