@@ -59,6 +59,7 @@ TEST(PciIdDatabase, FindsABoardOnlyByAllFourIds)
     EXPECT_STREQ(names.deviceName(0x1002, 0x4966, 0x174b, 0x7192),
                  "RV250 If [Radeon 9000 &#34;Atlantis&#34;]");
     EXPECT_STREQ(names.deviceName(0x1002, 0x1313, 0x174b, 0x1001), "PURE Fusion Mini");
+    EXPECT_STREQ(names.deviceName(0x10de, 0x1140, 0x1b50, 0x5530), "GeForce 820M");
     EXPECT_STREQ(names.deviceName(0x102b, 0x47c1, 0x102b, 0), "Solios frame grabber");
     EXPECT_STRNE(names.deviceName(0x102b, 0x47c1), "Solios frame grabber");
 }
