@@ -72,6 +72,15 @@ def read_overrides(path):
     return names
 
 
+def check_devices(names, overrides):
+    """The detection asks for a board only after its chip, and only of the chip makers."""
+    for key in (key for key in names if len(key) == 4):
+        if key[0] not in CHIP_VENDORS:
+            sys.exit(f"{overrides}: {key[0]:04x} makes no graphics chips")
+        if (*key[:2], 0, 0) not in names:
+            sys.exit(f"{overrides}: board {' '.join(f'{id:04x}' for id in key)} has no chip")
+
+
 def format_row(key, name):
     ids = ", ".join(f"0x{part:04x}" for part in key)
     if len(key) > 1:
@@ -87,6 +96,7 @@ def main():
     arguments = parser.parse_args()
 
     names = read_repository(arguments.repository) | read_overrides(arguments.overrides)
+    check_devices(names, arguments.overrides)
     for file_name, id_count in (("vendor_rows.inc", 1), ("device_rows.inc", 4)):
         rows = (format_row(*row) for row in sorted(names.items()) if len(row[0]) == id_count)
         (arguments.output_folder / file_name).write_text("".join(rows), encoding="ascii")

@@ -97,8 +97,8 @@ void fall_back_to_integrated(QMap<int, Gpu> &gpus, DetectionLog &log)
 
 } // namespace
 
-void determine_active_adapters(GpuInventory &inventory, Platform::Chassis chassis,
-                               DetectionLog &log)
+void determine_active_adapters(GpuInventory &inventory,
+                               const std::function<Platform::Chassis()> &chassis, DetectionLog &log)
 {
     QMap<int, Gpu> &gpus = inventory.gpus;
     log("-- Determine active adapters --");
@@ -113,7 +113,8 @@ void determine_active_adapters(GpuInventory &inventory, Platform::Chassis chassi
         judge(gpu, linked && gpus.size() == 2, log);
 
     // A notebook's panel says nothing about which adapter renders for it.
-    if (count_active(gpus, log).none() && chassis != Platform::Notebook)
+    const bool none_judged_active = count_active(gpus, log).none();
+    if (chassis() != Platform::Notebook && none_judged_active)
         activate_undecided_with_displays(gpus, log);
 
     const ActiveCounts counts = count_active(gpus, log);

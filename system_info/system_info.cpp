@@ -74,7 +74,8 @@ QMap<int, Gpu> SystemInfo::get_gpus()
 {
     GpuInventory &inventory = detected_graphics();
     update_gpus_statistics(inventory.gpus, gpus_states);
-    determine_active_adapters(inventory, get_platform().chassis, log);
+    determine_active_adapters(
+        inventory, [this] { return get_platform().chassis; }, log);
     return inventory.gpus;
 }
 
@@ -142,12 +143,9 @@ void SystemInfo::write_report(QTextStream &stream)
 
 void SystemInfo::detect_gpus()
 {
-    // The makers' own interfaces know most, so they come first. An X connection is most of what a
-    // tick costs, and a server gains no extension while it runs: once it has denied NV-CONTROL, it
-    // is asked again only for the log.
+    // The makers' own interfaces know most, so they come first.
     graphics = {};
-    if (may_have_nv_control || log.is_enabled())
-        may_have_nv_control = get_nv_control_gpu_info(graphics, pci_id_database, log);
+    get_nv_control_gpu_info(graphics, pci_id_database, log);
     get_amd_adl_gpu_info(graphics, log);
     merge_drm_devices(graphics, parse_gpu_drm_files(files, log), glx_infos, pci_id_database, log);
     merge_pci_devices(graphics, pci_devices, pci_id_database, log);

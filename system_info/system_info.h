@@ -77,7 +77,6 @@ private:
     std::optional<Os> os;
     QVector<Cpu> cpus;
     GpuInventory graphics;
-    bool may_have_nv_control = true;
     QVector<Monitor> monitors;
     int memory_total_amount = -1;
     QVector<UsbDevice> usb_devices;

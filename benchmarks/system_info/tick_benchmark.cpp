@@ -2,7 +2,6 @@
 
 #include "system_info/system_info.h"
 #include "tests/support/hardware/fake_machine.h"
-#include "tests/support/hardware/fake_nv_control.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -82,7 +81,6 @@ double microsecondsOf(Work work)
 
 bool measure(int processors)
 {
-    const FakeNvControl nvControl; // Without the extension, a tick would not connect at all.
     FakeMachine machine;
     const QByteArrayList paths = build(machine, processors);
     SystemInfo system(machine.root());

@@ -187,20 +187,19 @@ void NvidiaDetection::read_status(int id, Gpu &gpu)
 
 } // namespace
 
-bool get_nv_control_gpu_info(GpuInventory &inventory, const PciIdDatabase &names, DetectionLog &log)
+void get_nv_control_gpu_info(GpuInventory &inventory, const PciIdDatabase &names, DetectionLog &log)
 {
     const XDisplay display;
     if (!display.get()) {
         log("  XOpenDisplay failed");
-        return true;
+        return;
     }
     const NvControlQueries queries(display.get(), log);
     if (!queries.has_extension())
-        return false;
+        return;
 
     log("  num_screens: %1", queries.screen_count());
     NvidiaDetection detection(queries, inventory, names, log);
     for (int screen = 0; screen < queries.screen_count(); ++screen)
         detection.read_screen(screen);
-    return true;
 }

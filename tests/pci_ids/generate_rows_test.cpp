@@ -71,4 +71,6 @@ TEST_F(GenerateRows, FailsOnBadInput)
 {
     EXPECT_EQ(generate(REPOSITORY.left(200), ""), 1);
     EXPECT_EQ(generate(REPOSITORY, "1002 6798 \"Two ids\"\n"), 1);
+    EXPECT_EQ(generate(REPOSITORY, "1002 6799 1787 0001 \"Board without its chip\"\n"), 1);
+    EXPECT_EQ(generate(REPOSITORY, "1814 0301 0000 0000 \"Not a chip maker's\"\n"), 1);
 }

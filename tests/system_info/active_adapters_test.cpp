@@ -34,7 +34,8 @@ protected:
         inventory.gpus.clear();
         for (const Gpu &gpu : gpus)
             inventory.gpus.insert(inventory.gpus.size(), gpu);
-        determine_active_adapters(inventory, chassis, log);
+        determine_active_adapters(
+            inventory, [chassis] { return chassis; }, log);
 
         std::vector<int> active;
         for (const Gpu &gpu : inventory.gpus)
@@ -92,4 +93,24 @@ TEST_F(ActiveAdapters, TakesTheIntegratedOneOnlyWhenNoOtherWorks)
     EXPECT_THAT(decide({loaded(0, Gpu::Integrated), loaded(0)}), ElementsAre(1, 0));
     EXPECT_EQ(log.entries().last(), "  Set integrated gpu Maker Chip as active");
     EXPECT_THAT(decide(inventory.gpus.values().toVector()), ElementsAre(1, 0)) << "a second time";
+}
+
+TEST_F(ActiveAdapters, AsksForThePlatformOnlyBetweenTheTwoCounts)
+{
+    const auto chassis = [this] {
+        log("-- detect_platform --");
+        return Platform::Desktop;
+    };
+    inventory.gpus = {{1, loaded(99)}};
+    determine_active_adapters(inventory, chassis, log);
+    EXPECT_EQ(log.entries(), QStringList({"-- Determine active adapters --", "Gpus count: 1"}));
+
+    inventory.gpus = {{1, loaded(99)}, {2, loaded(0)}};
+    determine_active_adapters(inventory, chassis, log);
+    EXPECT_THAT(log.entries().mid(2),
+                ElementsAre("-- Determine active adapters --", "Gpus count: 2", "  Gpu Maker Chip",
+                            "    Max GPU utilization: 99", "    Is active: 1", "  Gpu Maker Chip",
+                            "    Max GPU utilization: 0",
+                            "  Active discrete: 1. Active integrated: 0", "-- detect_platform --",
+                            "  Active discrete: 1. Active integrated: 0"));
 }

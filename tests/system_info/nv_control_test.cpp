@@ -1,7 +1,10 @@
+#include "system_info/gpu/nv_control_text.h"
 #include "tests/support/hardware/fake_nv_control.h"
 #include "tests/system_info/machine_test.h"
 
 #include <NVCtrl/NVCtrl.h>
+
+#include <optional>
 
 using testing::ElementsAre;
 
@@ -142,4 +145,56 @@ TEST_F(NvControl, AMissedReadingDoesNotCostTheRenderingGpuItsPlace)
     EXPECT_EQ(gpus[1].utilization_max, 99);
     EXPECT_EQ(gpus[1].is_active, 1);
     EXPECT_EQ(gpus[2].is_active, 0);
+}
+
+TEST(NvControlText, TakesTheFirstOfTheHighestLevels)
+{
+    const std::tuple<const char *, int, int> rows[] = {
+        {"nvclockmax=405 ; nvclockmax=1000 ; nvclockmax=1000", 3, 1},
+        {"perf=0, nvclock=139 ; perf=1, nvclock=1607", 2, -7},
+        {"nvclockmax=0 ; nvclockmax=-5, nvclockmax =900, nvclockmax=x ; ;", 2, -7},
+        {"", 0, -7},
+    };
+    for (const auto &[modes, count, highest] : rows) {
+        DetectionLog log;
+        int max_index = -7; // Left alone unless a level has a positive highest clock.
+        EXPECT_EQ(parse_nvctrl_perf_states(modes, &max_index, log).size(), count) << modes;
+        EXPECT_EQ(max_index, highest) << modes;
+    }
+}
+
+TEST(NvControlText, ReadsOnlyTheLoadsItKnows)
+{
+    const std::tuple<const char *, std::array<int, 4>> rows[] = {
+        {"graphics=5, memory=2, video=0, PCIe=0", {5, 2, 0, 0}},
+        {"graphics=37", {37, -1, -1, -1}},
+        {"", {-1, -1, -1, -1}},
+        {" Graphics=9, pcie=9, video=x, memory=3=4, , graphics = 8", {-1, -1, 0, -1}},
+    };
+    for (const auto &[text, expected] : rows) {
+        DetectionLog log;
+        const GpuUtilization load = parse_nvctrl_gpu_utilization(text, log);
+        EXPECT_THAT((std::array{load.graphics, load.memory, load.video, load.pcie}),
+                    testing::ElementsAreArray(expected))
+            << text;
+    }
+}
+
+TEST(NvControlTicks, AskTheServerAnewEachTime)
+{
+    FakeMachine machine;
+    SystemInfo system(machine.root());
+    std::optional<FakeNvControl> driver;
+    for (const bool present : {false, true, false}) {
+        if (present) {
+            driver.emplace();
+            driver->gpus.append({{{NV_CTRL_PCI_BUS, 3}}, {}, {}});
+            driver->screen.listSizes[NV_CTRL_BINARY_DATA_GPUS_USED_BY_XSCREEN] = 1;
+        } else {
+            driver.reset();
+        }
+        system.collect_states();
+        EXPECT_EQ(system.get_gpus_states().last().entries.keys(), present ? QList{3} : QList<int>())
+            << present;
+    }
 }

@@ -3,7 +3,25 @@
 
 #include <QDateTime>
 
+#include <dlfcn.h>
+
 using Sampling = MachineTest;
+
+namespace {
+
+int compiledPatterns = 0;
+
+} // namespace
+
+/// Every QRegularExpression compiles through here, the first time that it is used.
+extern "C" void *pcre2_compile_16(const quint16 *pattern, size_t length, quint32 options,
+                                  int *error, size_t *offset, void *context)
+{
+    using Compile = void *(*)(const quint16 *, size_t, quint32, int *, size_t *, void *);
+    static const auto compile = reinterpret_cast<Compile>(dlsym(RTLD_NEXT, "pcre2_compile_16"));
+    ++compiledPatterns;
+    return compile(pattern, length, options, error, offset, context);
+}
 
 namespace {
 
@@ -66,6 +84,22 @@ TEST_F(Sampling, StartsNoToolAndLogsNothing)
         reportOf(system).section("-- get_gpu_pci_devices --", 1),
         before.section("-- get_gpu_pci_devices --", 1)
             + "-- detect_memory_modules --\n  /proc/meminfo not found\n-- detect_usb_devices --\n");
+}
+
+TEST_F(Sampling, CompilesNoPattern)
+{
+    machine.setCpu(8, 800);
+    machine.addGpu();
+    machine.write("/sys/class/drm/card0/gt_cur_freq_mhz", "350\n");
+    SystemInfo system(machine.root());
+    QRegularExpression("a check of the check").match("");
+    ASSERT_GT(compiledPatterns, 0);
+
+    const int before = compiledPatterns;
+    system.collect_states();
+    system.collect_states();
+    EXPECT_EQ(compiledPatterns, before);
+    EXPECT_EQ(system.get_gpus_states().last().entries.size(), 1);
 }
 
 TEST(Statistics, PassOverEmptyReadings)
